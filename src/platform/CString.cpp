@@ -1,0 +1,46 @@
+#include "platform/CString.h"
+
+#include "platform/WinApp.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quarnisk
+{
+
+CString CString::FromWide(std::wstring_view text)
+{
+    CString result;
+    if (text.empty())
+        return result;
+
+    const auto convert = [text](char* buffer, int room) {
+        return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), buffer, room, nullptr,
+                                   nullptr);
+    };
+    const int length = convert(nullptr, 0);
+    result.m_text.resize(length);
+    if (length == 0 || convert(result.m_text.data(), length) != length)
+        throw std::runtime_error("a text has no ANSI form");
+    return result;
+}
+
+CString CString::LoadString(UINT id)
+{
+    // Given no room, LoadStringW points into the resource itself, so no length is too long.
+    const wchar_t* text = nullptr;
+    const int length = LoadStringW(AfxGetResourceHandle(), id, reinterpret_cast<LPWSTR>(&text), 0);
+    return length > 0 ? FromWide({text, static_cast<std::size_t>(length)}) : CString();
+}
+
+CString CString::Left(std::size_t count) const
+{
+    return CString(std::string_view(m_text).substr(0, count));
+}
+
+CString CString::Mid(std::size_t first) const
+{
+    return CString(std::string_view(m_text).substr(std::min(first, m_text.size())));
+}
+
+} // namespace quarnisk
