@@ -1,0 +1,55 @@
+#include "platform/Variant.h"
+
+#include "platform/Exceptions.h"
+#include "platform/WideText.h"
+
+namespace quarnisk
+{
+
+OwnedBstr MakeBstr(LPCSTR text)
+{
+    TaskMemory<wchar_t> wide;
+    const HRESULT converted = AnsiToWide(text, wide);
+    ThrowIfOutOfMemory(converted);
+    if (FAILED(converted))
+        throw COleException(converted);
+
+    OwnedBstr result(SysAllocString(wide.get()));
+    if (wide && !result)
+        throw CMemoryException();
+    return result;
+}
+
+Variant::Variant(long number) : VARIANT{}
+{
+    vt = VT_I4;
+    lVal = number;
+}
+
+Variant::Variant(bool flag) : VARIANT{}
+{
+    vt = VT_BOOL;
+    boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+Variant::Variant(LPCSTR text) : VARIANT{}
+{
+    vt = VT_BSTR;
+    bstrVal = MakeBstr(text).release();
+}
+
+HRESULT Variant::ChangeType(VARTYPE type)
+{
+    const HRESULT result = vt == type ? S_OK : VariantChangeType(this, this, 0, type);
+    ThrowIfOutOfMemory(result);
+    return result;
+}
+
+VARIANT Variant::Detach() noexcept
+{
+    const VARIANT held = *this;
+    vt = VT_EMPTY;
+    return held;
+}
+
+} // namespace quarnisk

@@ -1,0 +1,30 @@
+// A VARIANT that owns what it holds.
+#pragma once
+
+#include "platform/Owned.h"
+
+namespace quarnisk
+{
+
+// Null gives null.
+OwnedBstr MakeBstr(LPCSTR text);
+
+class Variant : public VARIANT
+{
+public:
+    Variant() : VARIANT{} {}
+    explicit Variant(long number);
+    explicit Variant(bool flag);
+    explicit Variant(LPCSTR text);
+    Variant(Variant&& other) noexcept : VARIANT(other.Detach()) {}
+    Variant& operator=(Variant&&) = delete;
+    ~Variant() { VariantClear(this); }
+
+    // Converts the value in place, and leaves it as it was when that fails.
+    HRESULT ChangeType(VARTYPE type);
+
+    // Hands what it holds to the caller.
+    VARIANT Detach() noexcept;
+};
+
+} // namespace quarnisk
