@@ -42,12 +42,8 @@ Status WINAPI SQLFreeDatabaseNameVer17(char** names, std::uint16_t count, Unused
 Status WINAPI SQLFetchDatabasebitmap(HMODULE* module, char** baseName, Unused)
 {
     *module = AfxGetResourceHandle();
-    *baseName = nullptr;
-    // A host can do without the picture, so a null name is an answer and no failure.
-    return Guarded(Status::Ok, [&] {
-        *baseName = SafeStrDup("OUTLOOK").release();
-        return Status::Ok;
-    });
+    *baseName = CopyIfPossible("OUTLOOK");
+    return Status::Ok;
 }
 
 Status WINAPI SQLFreeDatabasebitmap(char** baseName, Unused)

@@ -34,6 +34,7 @@ private:
 public:
 #define QUARNISK_EXPORT(name) decltype(&quarnisk::name) const name = Find<decltype(&quarnisk::name)>(#name)
     QUARNISK_EXPORT(PhysSQLVersionNumber);
+    QUARNISK_EXPORT(SQLBuildAndExecSQLQueryVer110);
     QUARNISK_EXPORT(SQLCanBuildIndex);
     QUARNISK_EXPORT(SQLCanFetchDataFileIndexInfo);
     QUARNISK_EXPORT(SQLCanFetchDataFileInfo);
@@ -44,18 +45,37 @@ public:
     QUARNISK_EXPORT(SQLCanUseFileLocking);
     QUARNISK_EXPORT(SQLCanUseRecordLocking);
     QUARNISK_EXPORT(SQLChooseSQLTable);
+    QUARNISK_EXPORT(SQLCloseDataFile);
+    QUARNISK_EXPORT(SQLFetchDataFileIndexInfo);
+    QUARNISK_EXPORT(SQLFetchDataFileInfo);
     QUARNISK_EXPORT(SQLFetchDatabaseNameVer17);
     QUARNISK_EXPORT(SQLFetchDatabasebitmap);
     QUARNISK_EXPORT(SQLFetchJoinOptionInfo);
+    QUARNISK_EXPORT(SQLFetchMemoField);
+    QUARNISK_EXPORT(SQLFetchPersistentMemoField);
+    QUARNISK_EXPORT(SQLFetchTableNameListVer19);
+    QUARNISK_EXPORT(SQLFreeDataFileIndexInfo);
+    QUARNISK_EXPORT(SQLFreeDataFileInfo);
     QUARNISK_EXPORT(SQLFreeDatabaseNameVer17);
     QUARNISK_EXPORT(SQLFreeDatabasebitmap);
     QUARNISK_EXPORT(SQLFreeJoinOptionInfo);
+    QUARNISK_EXPORT(SQLFreeMemoField);
+    QUARNISK_EXPORT(SQLFreePersistentMemoField);
     QUARNISK_EXPORT(SQLFreeSQLQueryVer110);
+    QUARNISK_EXPORT(SQLFreeTableNameList);
     QUARNISK_EXPORT(SQLInitPhysicalDatabase);
+    QUARNISK_EXPORT(SQLLogOffSQLServer);
+    QUARNISK_EXPORT(SQLLogOnSQLServerVer16);
     QUARNISK_EXPORT(SQLLogOnSQLServerWithPrivateInfo);
+    QUARNISK_EXPORT(SQLLookupMatchingRecurringRecord);
+    QUARNISK_EXPORT(SQLNRecurringRecordsToRead);
     QUARNISK_EXPORT(SQLOpenDataAndIndexFileIfRecog);
     QUARNISK_EXPORT(SQLOpenDataFileAndIndexChoice);
+    QUARNISK_EXPORT(SQLOpenDataFileIfRecognizedVer19);
+    QUARNISK_EXPORT(SQLReadFlatRecord);
+    QUARNISK_EXPORT(SQLReadNextRecurringRecord);
     QUARNISK_EXPORT(SQLServerCompatible);
+    QUARNISK_EXPORT(SQLTermDataFileForReading);
     QUARNISK_EXPORT(SQLTermPhysicalDatabase);
     QUARNISK_EXPORT(SQLUseFileLocking);
     QUARNISK_EXPORT(SQLUseRecordLocking);
