@@ -125,9 +125,11 @@ TEST_CASE("the host can load the three database bitmaps by the name it is given"
     CHECK(!name);
 }
 
-TEST_CASE("the library needs nothing but Windows")
+TEST_CASE("the library exports its 46 functions and no more, and needs nothing but Windows")
 {
-    const Driver driver;
+    const Driver driver; // which has found each by its name
+    CHECK(Directory<IMAGE_EXPORT_DIRECTORY>(driver.Module(), IMAGE_DIRECTORY_ENTRY_EXPORT)->NumberOfFunctions == 46);
+
     const Texts windows = {"COMCTL32.DLL", "GDI32.DLL",    "KERNEL32.DLL", "MSVCRT.DLL",
                            "OLE32.DLL",    "OLEAUT32.DLL", "USER32.DLL"};
     auto* import = Directory<IMAGE_IMPORT_DESCRIPTOR>(driver.Module(), IMAGE_DIRECTORY_ENTRY_IMPORT);

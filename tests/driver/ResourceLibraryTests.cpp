@@ -1,12 +1,9 @@
 // Which resource library the driver takes, shown by the database name that each fixture library gives.
-#include "host/Driver.h"
-#include "support/TempDirectory.h"
-#include "support/Test.h"
+#include "support/WithDriver.h"
 
 #include <map>
 
 using host::Driver;
-using host::Status;
 
 namespace
 {
@@ -25,16 +22,6 @@ public:
 private:
     char m_previous[257];
 };
-
-std::string DatabaseName(const Driver& driver)
-{
-    char* copy = nullptr;
-    std::uint16_t count = 0;
-    REQUIRE(driver.SQLFetchDatabaseNameVer17(&copy, nullptr, &count, nullptr, nullptr) == Status::Ok);
-    const std::string name = copy;
-    driver.SQLFreeDatabaseNameVer17(&copy, count, nullptr);
-    return name;
-}
 
 HMODULE ResourceModule(const Driver& driver)
 {
@@ -75,9 +62,7 @@ TEST_CASE("the library is chosen by language, then by the fallback name, and has
             directory.Install("library_" + fixture + ".dll", name);
 
         const Driver driver(directory.Install("quarnisk.dll", "quarnisk.dll"));
-        REQUIRE(driver.SQLInitPhysicalDatabase(nullptr) == Status::Ok);
-        CHECK(DatabaseName(driver) == row.databaseName);
-        driver.SQLTermPhysicalDatabase(nullptr);
+        CHECK(host::Database(driver).Name() == row.databaseName);
 
         for (const auto& library : row.libraries)
             CHECK(!GetModuleHandleA(library.first.c_str()));
@@ -97,4 +82,28 @@ TEST_CASE("one termination undoes any number of initializations")
     driver.SQLTermPhysicalDatabase(nullptr);
     CHECK(ResourceModule(driver) == driver.Module());
     CHECK(!GetModuleHandleA("Vexrudres.dll"));
+}
+
+TEST_CASE("a library names the item types, the fields and the coded values, but not the messages")
+{
+    const TempDirectory directory;
+    directory.Install("library_German.dll", "Vexrudres.dll");
+    WithDriver fixture(directory.Install("quarnisk.dll", "quarnisk.dll"));
+    fixture.MakeFolder(Kind::Journal)
+        .Add({{"Subject", "Anruf"}, {"Importance", 2}, {"Categories", Strings("A", "B")}},
+             {{"Ort", 1, "Bonn"}, {"Formel", 18, {}}});
+    const auto open = [&](const char* itemType, const char* path) {
+        return host::Table(fixture.LogOn(), host::MakeLogonInfo(itemType, path));
+    };
+
+    host::Table table = open("Journaleintrag", "Mailbox@Data");
+    CHECK(ReadRows(table, {"Betreff", "Wichtigkeit", "Kategorien", "Ort (eigenes)", "Formel (eigenes)"}) ==
+          Texts{"Anruf|Hoch|A|Bonn|null", "Anruf|Hoch|B|Bonn|null"});
+    CHECK(fixture.windows.TakeMessages() == Texts(2, "QUARNISK.DLL: Unknown ole data type"));
+    CHECK_THROWS_WITH(open("Journaleintrag", "Nowhere"), doctest::Contains("Can't find the right folder"));
+
+    // The library lacks the other item types' names, which therefore load as empty, and it has no dialog.
+    CHECK(StatusOf([&] { open("Journal Entry", "Mailbox@Data"); }) == Status(2));
+    CHECK(StatusOf([&] { open("", "Mailbox@Data"); }) == Status(2));
+    CHECK(StatusOf([&] { host::Session(fixture.driver, host::MakeLogonInfo()); }) == Status(6));
 }
