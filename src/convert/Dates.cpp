@@ -50,6 +50,12 @@ std::int32_t ComputeDayNumber(int year, int month, int day)
                                      day + 1720994);
 }
 
+void PutTwoDigits(char* text, int number)
+{
+    text[0] = static_cast<char>('0' + number / 10);
+    text[1] = static_cast<char>('0' + number % 10);
+}
+
 std::int32_t Pack(int high, int middle, int low)
 {
     return high << 16 | middle << 8 | low;
@@ -94,9 +100,14 @@ CalendarDate DayNumberToDate(std::int32_t dayNumber)
 CString TimeText(DATE date)
 {
     const COleDateTime parts(date);
-    char text[sizeof "hh:mm:ss"] = "";
-    if (parts.IsValid())
-        wsprintfA(text, "%02u:%02u:%02u", parts.GetHour(), parts.GetMinute(), parts.GetSecond());
+    if (!parts.IsValid())
+        return {};
+
+    // This runs for every row, and wsprintfA would cost several times as much.
+    char text[] = "hh:mm:ss";
+    PutTwoDigits(text, parts.GetHour());
+    PutTwoDigits(text + 3, parts.GetMinute());
+    PutTwoDigits(text + 6, parts.GetSecond());
     return text;
 }
 

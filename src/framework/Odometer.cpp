@@ -9,7 +9,7 @@ namespace quarnisk
 
 void Odometer::Select(const FieldList& recordFields)
 {
-    for (Digit& digit : m_digits)
+    for (Digit& digit : std::span(m_digits).first(m_count))
     {
         const CString caption = CString::LoadString(digit.captionId);
         digit.selected = std::ranges::any_of(

@@ -3,10 +3,10 @@
 
 #include "framework/TableReader.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace quarnisk
 {
@@ -16,7 +16,7 @@ class Odometer
 {
 public:
     // From the innermost digit, which turns fastest, outward.
-    void AddDigit(std::uint16_t captionId) { m_digits.push_back({captionId}); }
+    void AddDigit(std::uint16_t captionId) { m_digits.at(m_count++).captionId = captionId; }
     // Recognizes the digits' fields by their names.
     void Select(const FieldList& recordFields);
     void Reset();
@@ -44,14 +44,16 @@ public:
 private:
     struct Digit
     {
-        std::uint16_t captionId;
+        std::uint16_t captionId = 0;
         bool selected = false;
         std::size_t element = 0;
     };
 
     static void Reset(std::span<Digit> digits);
 
-    std::vector<Digit> m_digits;
+    // Every row takes a copy, so they are not on the heap. Those beyond the count are never selected.
+    std::array<Digit, 3> m_digits;
+    std::size_t m_count = 0;
 };
 
 } // namespace quarnisk

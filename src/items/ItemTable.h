@@ -50,8 +50,8 @@ public:
     using FieldDef = FieldDefClass;
     using Item = typename FieldDef::Item;
 
-    CModuleRecord(const CTableReader& reader, const Item& item, Odometer elements)
-        : CItemRecord(reader), m_item(item), m_elements(std::move(elements))
+    CModuleRecord(const CTableReader& reader, const Item& item, const Odometer& elements)
+        : CItemRecord(reader), m_item(item), m_elements(elements)
     {
     }
 

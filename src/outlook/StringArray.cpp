@@ -1,8 +1,5 @@
 #include "outlook/StringArray.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Variant.h"
-#include "platform/WideText.h"
 #include "platform/WinApp.h"
 
 #include <cstdint>
@@ -19,24 +16,22 @@ bool IsStringList(const VARIANT& value)
     return holdsStrings && SafeArrayGetDim(value.parray) == 1;
 }
 
+CString TextOf(BSTR text)
+{
+    return text ? CString::FromWide(text) : CString();
+}
+
+// Reads the element where it is: the array is ours alone, and SafeArrayGetElement would copy it first.
 std::optional<CString> ElementOf(const VARIANT& list, LONG index)
 {
-    Variant element;
-    void* destination = static_cast<VARIANT*>(&element);
-    if (list.vt == (VT_ARRAY | VT_BSTR))
-    {
-        element.vt = VT_BSTR;
-        destination = &element.bstrVal;
-    }
-
-    const HRESULT read = SafeArrayGetElement(list.parray, &index, destination);
-    ThrowIfOutOfMemory(read);
-    if (FAILED(read) || element.vt != VT_BSTR)
+    void* element = nullptr;
+    if (FAILED(SafeArrayPtrOfIndex(list.parray, &index, &element)))
         return std::nullopt;
+    if (list.vt == (VT_ARRAY | VT_BSTR))
+        return TextOf(*static_cast<const BSTR*>(element));
 
-    TaskMemory<char> text;
-    ThrowIfOutOfMemory(WideToAnsi(element.bstrVal, text));
-    return CString(text.get());
+    const auto* variant = static_cast<const VARIANT*>(element);
+    return variant->vt == VT_BSTR ? std::optional(TextOf(variant->bstrVal)) : std::nullopt;
 }
 
 } // namespace

@@ -10,14 +10,20 @@ namespace quarnisk
 
 CString CString::FromWide(std::wstring_view text)
 {
-    CString result;
     if (text.empty())
-        return result;
+        return {};
 
     const auto convert = [text](char* buffer, int room) {
         return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), buffer, room, nullptr,
                                    nullptr);
     };
+
+    // Most texts are short, and need no pass of their own to be measured.
+    char buffer[512];
+    if (const int length = text.size() <= sizeof buffer ? convert(buffer, sizeof buffer) : 0)
+        return CString(std::string_view(buffer, length));
+
+    CString result;
     const int length = convert(nullptr, 0);
     result.m_text.resize(length);
     if (length == 0 || convert(result.m_text.data(), length) != length)

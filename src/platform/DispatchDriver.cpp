@@ -1,7 +1,5 @@
 #include "platform/DispatchDriver.h"
 
-#include "platform/Exceptions.h"
-
 namespace quarnisk
 {
 namespace
@@ -58,18 +56,6 @@ bool COleDispatchDriver::CreateDispatch(LPCWSTR progId)
                          SUCCEEDED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&m_lpDispatch)));
     object->Release();
     return created;
-}
-
-void COleDispatchDriver::ReleaseDispatch() noexcept
-{
-    if (m_lpDispatch)
-        std::exchange(m_lpDispatch, nullptr)->Release();
-}
-
-void COleDispatchDriver::Require() const
-{
-    if (!m_lpDispatch)
-        throw COleException(E_POINTER);
 }
 
 void COleDispatchDriver::PutRef(DISPID id, const COleDispatchDriver& object) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/Exceptions.h"
 #include "platform/Variant.h"
 
 #include <algorithm>
@@ -29,11 +30,21 @@ public:
 
     // Answers whether the object could be created.
     bool CreateDispatch(LPCWSTR progId);
-    void ReleaseDispatch() noexcept;
+
+    void ReleaseDispatch() noexcept
+    {
+        if (m_lpDispatch)
+            std::exchange(m_lpDispatch, nullptr)->Release();
+    }
 
     explicit operator bool() const { return m_lpDispatch != nullptr; }
+
     // Throws when empty. For callers to whom an empty wrapper's zeros would pass for data.
-    void Require() const;
+    void Require() const
+    {
+        if (!m_lpDispatch)
+            throw COleException(E_POINTER);
+    }
 
 protected:
     // The C++ types choose the variant types. An argument is a long, bool, DATE, LPCSTR, VARIANT or wrapper; a result

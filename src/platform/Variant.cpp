@@ -38,18 +38,11 @@ Variant::Variant(LPCSTR text) : VARIANT{}
     bstrVal = MakeBstr(text).release();
 }
 
-HRESULT Variant::ChangeType(VARTYPE type)
+HRESULT Variant::Convert(VARTYPE type)
 {
-    const HRESULT result = vt == type ? S_OK : VariantChangeType(this, this, 0, type);
+    const HRESULT result = VariantChangeType(this, this, 0, type);
     ThrowIfOutOfMemory(result);
     return result;
-}
-
-VARIANT Variant::Detach() noexcept
-{
-    const VARIANT held = *this;
-    vt = VT_EMPTY;
-    return held;
 }
 
 } // namespace quarnisk
