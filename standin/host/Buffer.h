@@ -37,8 +37,8 @@ private:
     };
 
     std::vector<Slot> m_slots;
-    std::vector<char> m_values = {Filler};
-    std::vector<char> m_flags = {Filler, Filler};
+    std::vector<char> m_values = std::vector<char>(1, Filler);
+    std::vector<char> m_flags = std::vector<char>(2, Filler);
 };
 
 } // namespace host
