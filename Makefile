@@ -1,5 +1,5 @@
 # The short way in. Each target installs the Debian packages that it needs and the machine lacks.
-.PHONY: all test format check-format clean
+.PHONY: all test demo bench format check-format clean
 
 SOURCES = $(shell find include src standin tests bench -name '*.h' -o -name '*.cpp')
 
@@ -12,6 +12,14 @@ test: packages-build packages-test packages-run build/build.ninja build/checked/
 	@cmake --build build --target tests
 	@scripts/with-wine ctest --test-dir build/checked --output-on-failure --parallel $$(nproc)
 	@scripts/with-wine ctest --test-dir build --output-on-failure --parallel $$(nproc)
+
+demo: packages-build packages-run build/build.ninja
+	@cmake --build build --target demo
+	@scripts/with-wine scripts/demo build
+
+bench: packages-build packages-run build/build.ninja
+	@cmake --build build --target bench
+	@scripts/with-wine build/bench.exe
 
 format: packages-format
 	@clang-format -i $(SOURCES)
