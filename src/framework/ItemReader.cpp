@@ -12,15 +12,16 @@ void CItemReader::OpenFolderItems(const NameSpace& ns, const FolderId& folder, L
 
 void CItemReader::SelectFields(std::span<const HostFieldDesc> selection)
 {
-    CTableReader::SelectFields(selection);
     try
     {
+        CTableReader::SelectFields(selection);
         m_odometer.Select(GetRecordFields());
     }
     catch (...)
     {
-        // A multi-valued field whose digit stands still would lose rows.
+        // The lists and the digits have to agree, or rows would be lost or repeated.
         ClearFieldLists();
+        m_odometer.Deselect();
         throw;
     }
 }

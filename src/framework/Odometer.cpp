@@ -17,6 +17,12 @@ void Odometer::Select(const FieldList& recordFields)
     }
 }
 
+void Odometer::Deselect()
+{
+    for (Digit& digit : m_digits)
+        digit.selected = false;
+}
+
 void Odometer::Reset()
 {
     Reset(m_digits);

@@ -19,6 +19,7 @@ public:
     void AddDigit(std::uint16_t captionId) { m_digits.at(m_count++).captionId = captionId; }
     // Recognizes the digits' fields by their names.
     void Select(const FieldList& recordFields);
+    void Deselect();
     void Reset();
 
     // The element that a field stands on; 0 for one that is no selected digit.

@@ -92,6 +92,7 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD kind, std::span<VARIANTARG
     const HRESULT status = m_lpDispatch->Invoke(id, IID_NULL, 0, kind, &parameters, result, &exception, &wrongArgument);
     if (SUCCEEDED(status))
         return;
+    ThrowIfOutOfMemory(status);
     if (status != DISP_E_EXCEPTION)
         throw COleException(status);
 

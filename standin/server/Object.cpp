@@ -52,6 +52,8 @@ HRESULT Report(Failure failure, EXCEPINFO* exception)
 {
     if (failure == Failure::Error)
         return E_FAIL;
+    if (failure == Failure::OutOfMemory)
+        return E_OUTOFMEMORY;
 
     *exception = {};
     if (failure == Failure::Exception)

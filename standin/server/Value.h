@@ -32,12 +32,13 @@ struct Currency
     std::int64_t tenThousandths;
 };
 
-// The two ways in which a call fails.
+// How a call fails: with an error code, or with an exception of the object's own.
 enum class Failure
 {
     Error,             // Invoke answers E_FAIL
     Exception,         // Invoke answers DISP_E_EXCEPTION
     DeferredException, // the same, with the details left to the deferred fill-in
+    OutOfMemory,       // Invoke answers E_OUTOFMEMORY
 };
 
 struct List;

@@ -108,6 +108,10 @@ TEST_CASE_FIXTURE(WithDriver, "a mail item without user properties is skipped an
     CHECK((!table.Read() && table.skipped == 0));
     CHECK(!table.LookUp("report", true));
     CHECK(ReadRows(keysOnly, {}, {"Subject", "Code (User Defined)"}) == Texts{" / report|null", " / mail|x"});
+
+    // Lack of memory is no reason to skip one.
+    outlook.failingMembers["MailItem.UserProperties"] = Failure::OutOfMemory;
+    CHECK(StatusOf([&] { table.LookUp("mail", true); }) == Status(2));
 }
 
 TEST_CASE_FIXTURE(WithDriver, "a row that cannot be read fails, and the table stays good")
