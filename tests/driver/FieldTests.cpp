@@ -70,10 +70,13 @@ Fields operator+(Fields first, const Fields& second)
     return first;
 }
 
-// The date and the time of one property share its serial.
+// The date and the time of one property share its serial. The coded properties are numbered among themselves, so that
+// no two of them run through the codes in step.
 int SerialOf(const Fields& fields, const Field& field)
 {
-    return 1 + (std::ranges::find(fields, field.property, &Field::property) - fields.begin());
+    const auto first = std::ranges::find(fields, field.property, &Field::property);
+    return 1 + (field.shape == Coded ? std::ranges::count(fields.begin(), first, Coded, &Field::shape)
+                                     : first - fields.begin());
 }
 
 standin::Properties PropertiesOf(const Fields& fields, int item)

@@ -17,6 +17,16 @@ TEST_CASE_FIXTURE(WithDriver, "a logon with a folder path asks nothing and looks
     CHECK(driver.SQLLogOffSQLServer(nullptr, nullptr) == Status::Ok);
 }
 
+TEST_CASE_FIXTURE(WithDriver, "the wait cursor shows while Outlook is logged on to and a table is opened")
+{
+    MakeFolder(Kind::Task).Add({});
+    int callsWhileWaiting = 0;
+    outlook.onInvoke = [&](const std::string&) { callsWhileWaiting += GetCursor() == LoadCursorA(nullptr, IDC_WAIT); };
+    const host::Table table(LogOn());
+    outlook.onInvoke = nullptr;
+    CHECK(callsWhileWaiting == outlook.invocations);
+}
+
 TEST_CASE_FIXTURE(WithDriver, "a logon that fails leaves no session")
 {
     auto* session = reinterpret_cast<quarnisk::CSession*>(1);

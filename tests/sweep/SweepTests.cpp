@@ -148,11 +148,21 @@ private:
         }
     }
 
+    std::string CopyOfMemo(const char* text) const
+    {
+        char* copy = nullptr;
+        host::Check("SQLFetchMemoField", driver.SQLFetchMemoField(text, &copy, nullptr));
+        const std::string result = copy ? copy : "";
+        driver.SQLFreeMemoField(&copy, nullptr);
+        return result;
+    }
+
     // Steps through all that a host does, and notes each thing that it is told.
     void ReadTable(Texts& facts)
     {
         const host::Database again(driver);
         facts.push_back(again.Name());
+        facts.push_back(CopyOfMemo("the host's own"));
         host::Session session(driver, info);
         {
             host::Table table(session);
@@ -232,6 +242,29 @@ TEST_CASE_FIXTURE(TableSweep, "mail" * doctest::test_suite("sweep-mail"))
     Check(Kind::Mail, {{"Companies", Strings("Northgate Marine", "Y")}}, {"Mail Company"});
 }
 
+TEST_CASE_FIXTURE(Sweep, "the row after a failed one, such as for a full disk, has its own memo" *
+                             doctest::test_suite("sweep-journal"))
+{
+    standin::Folder& folder = MakeFolder(Kind::Journal);
+    folder.Add({{"Body", "the first row's text"}});
+    folder.Add({{"Body", "the second row's text"}});
+
+    const auto refuseRequest = driver.Find<int (*)(int)>("RefuseRequest");
+    for (int point = 1, failed = true; failed; ++point)
+    {
+        host::Table table(LogOn());
+        table.Select({"Notes"});
+        refuseRequest(point);
+        failed = StatusOf([&] { table.Read(); }) != Status::Ok;
+        refuseRequest(0);
+
+        std::string last;
+        while (table.Read())
+            last = RowText(table, {"Notes"});
+        CHECK(last == "the second row's text");
+    }
+}
+
 TEST_CASE_FIXTURE(Sweep, "the dialog" * doctest::test_suite("sweep-dialog"))
 {
     mailbox.AddFolder("A calendar", Kind::Appointment);
@@ -257,6 +290,9 @@ TEST_CASE_FIXTURE(Sweep, "the dialog" * doctest::test_suite("sweep-dialog"))
     };
     const auto judge = [&](const Outcome& outcome, const std::string& failedMember) {
         REQUIRE((outcome.facts.empty() || outcome.facts[0] == chosen));
+        // Only a folder that cannot be read may be missing from a dialog that succeeds.
+        const bool isUnreadable = failedMember == "MAPIFolder.DefaultItemType" || failedMember == "MAPIFolder.Folders";
+        REQUIRE((outcome.facts.empty() || chosen.starts_with("Task") || isUnreadable));
         REQUIRE((windows.TakeMessages().empty() || failedMember == "MAPIFolder.DefaultItemType"));
     };
 
