@@ -2,7 +2,6 @@
 
 #include "platform/WinApp.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace quarnisk
@@ -42,11 +41,6 @@ CString CString::LoadString(UINT id)
 CString CString::Left(std::size_t count) const
 {
     return CString(std::string_view(m_text).substr(0, count));
-}
-
-CString CString::Mid(std::size_t first) const
-{
-    return CString(std::string_view(m_text).substr(std::min(first, m_text.size())));
 }
 
 } // namespace quarnisk

@@ -29,9 +29,8 @@ public:
     std::size_t GetLength() const { return m_text.size(); }
     bool IsEmpty() const { return m_text.empty(); }
 
-    // Both count bytes, and stop at the end of the text.
+    // The first `count` bytes, or all there are.
     CString Left(std::size_t count) const;
-    CString Mid(std::size_t first) const;
 
     CString& operator+=(const CString& tail)
     {

@@ -76,7 +76,7 @@ TEST_CASE("OLE dates are split to the nearest second, within the years 100 to 99
     {
         CAPTURE(row.date);
         CHECK(DateTimeText(row.date) == row.text);
-        CHECK(TimeText(row.date) == CString(row.text).Mid(11));
+        CHECK(TimeText(row.date) == (*row.text ? row.text + 11 : ""));
         CHECK(PackDate(row.date) == row.packedDate);
         CHECK(PackTime(row.date) == row.packedTime);
         CHECK(DayNumberOf(row.date) == row.dayNumber);
