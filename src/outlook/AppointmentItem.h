@@ -1,15 +1,15 @@
 // An item of a calendar folder.
 #pragma once
 
-#include "outlook/OutlookItem.h"
+#include "outlook/ItemWithReminder.h"
 
 namespace quarnisk
 {
 
-class AppointmentItem : public OutlookItem
+class AppointmentItem : public ItemWithReminder
 {
 public:
-    using OutlookItem::OutlookItem;
+    using ItemWithReminder::ItemWithReminder;
 
     bool GetAllDayEvent() const { return Get<bool>(0x8215); }
     void SetAllDayEvent(bool flag) const { Put(0x8215, flag); }
@@ -30,14 +30,6 @@ public:
     Dispatch GetRecipients() const { return Get<Dispatch>(0xf814); }
     long GetReminderMinutesBeforeStart() const { return Get<long>(0x8501); }
     void SetReminderMinutesBeforeStart(long number) const { Put(0x8501, number); }
-    bool GetReminderOverrideDefault() const { return Get<bool>(0x851c); }
-    void SetReminderOverrideDefault(bool flag) const { Put(0x851c, flag); }
-    bool GetReminderPlaySound() const { return Get<bool>(0x851e); }
-    void SetReminderPlaySound(bool flag) const { Put(0x851e, flag); }
-    bool GetReminderSet() const { return Get<bool>(0x8503); }
-    void SetReminderSet(bool flag) const { Put(0x8503, flag); }
-    CString GetReminderSoundFile() const { return Get<CString>(0x851f); }
-    void SetReminderSoundFile(LPCSTR text) const { Put(0x851f, text); }
     DATE GetReplyTime() const { return Get<DATE>(0x8220); }
     void SetReplyTime(DATE date) const { Put(0x8220, date); }
     CString GetRequiredAttendees() const { return Get<CString>(0xe04); }

@@ -1,16 +1,16 @@
 // An item of a mail folder.
 #pragma once
 
-#include "outlook/OutlookItem.h"
+#include "outlook/ItemWithReminder.h"
 #include "platform/Exceptions.h"
 
 namespace quarnisk
 {
 
-class MailItem : public OutlookItem
+class MailItem : public ItemWithReminder
 {
 public:
-    using OutlookItem::OutlookItem;
+    using ItemWithReminder::ItemWithReminder;
 
     // Empty when the call fails, as it does for some of the things besides mail that a mail folder can hold.
     Dispatch GetUserProperties() const
@@ -52,14 +52,6 @@ public:
     bool GetRecipientReassignmentProhibited() const { return Get<bool>(0x2b); }
     void SetRecipientReassignmentProhibited(bool flag) const { Put(0x2b, flag); }
     Dispatch GetRecipients() const { return Get<Dispatch>(0xf814); }
-    bool GetReminderOverrideDefault() const { return Get<bool>(0x851c); }
-    void SetReminderOverrideDefault(bool flag) const { Put(0x851c, flag); }
-    bool GetReminderPlaySound() const { return Get<bool>(0x851e); }
-    void SetReminderPlaySound(bool flag) const { Put(0x851e, flag); }
-    bool GetReminderSet() const { return Get<bool>(0x8503); }
-    void SetReminderSet(bool flag) const { Put(0x8503, flag); }
-    CString GetReminderSoundFile() const { return Get<CString>(0x851f); }
-    void SetReminderSoundFile(LPCSTR text) const { Put(0x851f, text); }
     DATE GetReminderTime() const { return Get<DATE>(0x8502); }
     void SetReminderTime(DATE date) const { Put(0x8502, date); }
     long GetRemoteStatus() const { return Get<long>(0x8511); }

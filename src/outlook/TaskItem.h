@@ -1,16 +1,16 @@
 // An item of a tasks folder.
 #pragma once
 
-#include "outlook/OutlookItem.h"
+#include "outlook/ItemWithReminder.h"
 #include "outlook/StringArray.h"
 
 namespace quarnisk
 {
 
-class TaskItem : public OutlookItem
+class TaskItem : public ItemWithReminder
 {
 public:
-    using OutlookItem::OutlookItem;
+    using ItemWithReminder::ItemWithReminder;
 
     long GetActualWork() const { return Get<long>(0x8110); }
     void SetActualWork(long number) const { Put(0x8110, number); }
@@ -35,14 +35,6 @@ public:
     long GetPercentComplete() const { return Get<long>(0xf61f); }
     void SetPercentComplete(long number) const { Put(0xf61f, number); }
     Dispatch GetRecipients() const { return Get<Dispatch>(0xf814); }
-    bool GetReminderOverrideDefault() const { return Get<bool>(0x851c); }
-    void SetReminderOverrideDefault(bool flag) const { Put(0x851c, flag); }
-    bool GetReminderPlaySound() const { return Get<bool>(0x851e); }
-    void SetReminderPlaySound(bool flag) const { Put(0x851e, flag); }
-    bool GetReminderSet() const { return Get<bool>(0x8503); }
-    void SetReminderSet(bool flag) const { Put(0x8503, flag); }
-    CString GetReminderSoundFile() const { return Get<CString>(0x851f); }
-    void SetReminderSoundFile(LPCSTR text) const { Put(0x851f, text); }
     DATE GetReminderTime() const { return Get<DATE>(0x8502); }
     void SetReminderTime(DATE date) const { Put(0x8502, date); }
     long GetResponseState() const { return Get<long>(0xf623); }
