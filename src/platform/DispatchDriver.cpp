@@ -23,7 +23,7 @@ struct ExceptionInfo : EXCEPINFO
 Variant& Coerced(Variant& value, VARTYPE type)
 {
     if (const HRESULT result = value.ChangeType(type); FAILED(result))
-        throw COleException(result);
+        AfxThrowOleException(result);
     return value;
 }
 
@@ -92,9 +92,8 @@ void COleDispatchDriver::InvokeHelper(DISPID id, WORD kind, std::span<VARIANTARG
     const HRESULT status = m_lpDispatch->Invoke(id, IID_NULL, 0, kind, &parameters, result, &exception, &wrongArgument);
     if (SUCCEEDED(status))
         return;
-    ThrowIfOutOfMemory(status);
     if (status != DISP_E_EXCEPTION)
-        throw COleException(status);
+        AfxThrowOleException(status);
 
     if (exception.pfnDeferredFillIn)
         exception.pfnDeferredFillIn(&exception);

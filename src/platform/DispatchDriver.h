@@ -43,7 +43,7 @@ public:
     void Require() const
     {
         if (!m_lpDispatch)
-            throw COleException(E_POINTER);
+            AfxThrowOleException(E_POINTER);
     }
 
 protected:

@@ -51,6 +51,13 @@ inline void ThrowIfOutOfMemory(HRESULT result)
         throw CMemoryException();
 }
 
+// Raises the exception for a failure code.
+[[noreturn]] inline void AfxThrowOleException(HRESULT failure)
+{
+    ThrowIfOutOfMemory(failure);
+    throw COleException(failure);
+}
+
 // The result of `call`, or nothing when an automation call in it fails.
 template <class Call>
 auto Attempt(Call&& call) -> std::optional<decltype(call())>

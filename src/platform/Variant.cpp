@@ -9,10 +9,8 @@ namespace quarnisk
 OwnedBstr MakeBstr(LPCSTR text)
 {
     TaskMemory<wchar_t> wide;
-    const HRESULT converted = AnsiToWide(text, wide);
-    ThrowIfOutOfMemory(converted);
-    if (FAILED(converted))
-        throw COleException(converted);
+    if (const HRESULT converted = AnsiToWide(text, wide); FAILED(converted))
+        AfxThrowOleException(converted);
 
     OwnedBstr result(SysAllocString(wide.get()));
     if (wide && !result)
