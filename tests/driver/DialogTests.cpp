@@ -93,7 +93,8 @@ TEST_CASE_FIXTURE(Dialog, "a level is read when it is first expanded, and expand
 
         tree.Collapse("Mailbox");
         tree.Expand("Mailbox");
-        CHECK(std::ranges::count(TakeCalls(), "MAPIFolder.Name") == 0);
+        CHECK(TakeCalls() == Texts{R"(NameSpace.GetFolderFromID("/Mailbox#0", "store of Mailbox"))",
+                                   "MAPIFolder.Folders", "Folders.Count"});
 
         tree.Select("Tasks");
         tree.Expand("Projects");

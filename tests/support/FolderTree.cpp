@@ -1,5 +1,14 @@
 #include "support/FolderTree.h"
 
+// The dialog hears of every expansion that a user makes, but of none by message while the item is marked as having been
+// expanded once.
+void FolderTree::Collapse(const std::string& name) const
+{
+    const HTREEITEM item = Find(name);
+    TreeView_Expand(m_tree, item, TVE_COLLAPSE);
+    TreeView_SetItemState(m_tree, item, 0, TVIS_EXPANDEDONCE);
+}
+
 void FolderTree::DoubleClick(const std::string& name) const
 {
     Select(name);

@@ -18,7 +18,7 @@ public:
 
     // By the item's text, which has to be in the tree.
     void Expand(const std::string& name) const { TreeView_Expand(m_tree, Find(name), TVE_EXPAND); }
-    void Collapse(const std::string& name) const { TreeView_Expand(m_tree, Find(name), TVE_COLLAPSE); }
+    void Collapse(const std::string& name) const;
     void Select(const std::string& name) const { TreeView_SelectItem(m_tree, Find(name)); }
     void DoubleClick(const std::string& name) const;
     void Press(int button) const { SendMessageA(m_dialog, WM_COMMAND, button, 0); }
