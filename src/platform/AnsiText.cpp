@@ -30,17 +30,19 @@ LPCSTR Search(LPCSTR text, char byte, bool equal, std::size_t limit)
     return nullptr;
 }
 
-// The length of the longest run of whole characters at the start of the text that fits into `room` bytes.
+// The length of the longest run of whole characters at the start of the text that fits into `room` bytes. A lead byte
+// needs the room of two even when the text ends after it.
 std::size_t FittingLength(LPCSTR text, std::size_t room)
 {
-    const std::size_t length = strnlen(text, room + 1);
-    if (length <= room)
+    const std::size_t length = strnlen(text, room);
+    if (length < room)
         return length;
 
-    LPCSTR end = text;
-    for (LPCSTR next = CharNextA(end); next <= text + room; next = CharNextA(end))
-        end = next;
-    return end - text;
+    // A byte that cannot lead ends a character, and those after the last such byte pair off.
+    std::size_t boundary = room;
+    while (boundary > 0 && IsDBCSLeadByte(text[boundary - 1]))
+        --boundary;
+    return room - (room - boundary) % 2;
 }
 
 bool StartsWithDrive(LPCSTR path)
@@ -49,9 +51,10 @@ bool StartsWithDrive(LPCSTR path)
     return isLetter && path[1] == ':';
 }
 
+// The last part gets the whole buffer, since an exact fit would drop a lone lead byte from its end.
 void CopyPathPart(char* part, LPCSTR begin, LPCSTR end)
 {
-    SafeStrCpyN(part, begin, std::min<std::size_t>(end - begin + 1, PathPartSize));
+    SafeStrCpyN(part, begin, *end ? std::min<std::size_t>(end - begin + 1, PathPartSize) : PathPartSize);
 }
 
 } // namespace

@@ -186,6 +186,15 @@ TEST_CASE("texts are walked by whole characters in code page 932")
     CHECK(SkipChar(table.c_str(), '\x95') == table.c_str());
     CHECK(CopyInto(3, ("a" + table).c_str()) == "a");
     CHECK(CopyInto(4, ("a" + table + "b").c_str()) == ("a" + table).c_str());
+    CHECK(CopyInto(3, "\x83\x83\x83\x83") == "\x83\x83"); // a second byte can look like a lead byte
+    CHECK(CopyInto(4, "\x83\x83\x83\x83") == "\x83\x83");
+
+    // A lead byte needs the room of two bytes even when the text ends after it.
+    CHECK(CopyInto(2, "\x83") == "");
+    CHECK(CopyInto(4, "ab\x83") == "ab");
+    CHECK(CopyInto(5, "ab\x83") == "ab\x83");
+    CHECK(Split("ab\x83") == "||ab\x83||4");
+
     CHECK((WordLength((table + table).c_str()) == 2 && WordLength(("abc" + table).c_str()) == 3));
 
     TaskMemory<char> narrow;
