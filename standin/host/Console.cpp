@@ -14,11 +14,13 @@ using host::Names;
 using quarnisk::DisplayType;
 using Row = std::vector<std::string>;
 
+#define ITEM_TYPES R"(Appointment, Contact, "Journal Entry", Task or Mail)"
+
 constexpr char Usage[] = R"(Usage: quarnisk-host [--type TYPE --folder PATH] [FIELD...]
 
 Reads an Outlook folder through quarnisk.dll. Prints the given fields of every row, or with none, the folder's fields.
 
-  --type TYPE    Appointment, Contact, "Journal Entry", Task or Mail
+  --type TYPE    )" ITEM_TYPES R"(
   --folder PATH  the folder names from the top level down, joined with @, such as Mailbox@Inbox
   --help         this text
 
@@ -184,6 +186,38 @@ void Run(const Options& options)
     PrintTable(std::move(rows));
 }
 
+// What a status means, where the driver has not said so itself.
+std::string Advice(const host::ExportError& error)
+{
+    const bool opening = error.exportName == "SQLOpenDataFileIfRecognizedVer19";
+    const bool reading = error.exportName == "SQLReadNextRecurringRecord";
+    const std::string checkKind = "; check that --type is the folder's kind";
+    switch (error.status)
+    {
+    case host::Status::Failed:
+        if (opening)
+            return ": there is no table of this type, or its fields cannot be listed" + checkKind +
+                   ", one of " ITEM_TYPES " (case matters)";
+        // The driver does not compare the type with the folder's, so a wrong one may show no sooner than this.
+        return reading ? ": an item cannot be read" + checkKind
+                       : ": a call to Outlook failed, or memory or temporary disk space ran out";
+    case host::Status::LogonFailed:
+        return ": the logon to Outlook failed, or was cancelled";
+    case host::Status::NotRecognized:
+        return opening ? ": the folder or its items cannot be opened" + checkKind : ": the memo reference is not valid";
+    case host::Status::NotSupported:
+        return ": the driver does not support this";
+    default:
+        return "";
+    }
+}
+
+int Fail(const std::string& reason)
+{
+    Print(STD_ERROR_HANDLE, "quarnisk-host: " + reason + "\n");
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,10 +232,13 @@ int main(int argc, char** argv)
         else
             Run(options);
     }
+    catch (const host::ExportError& error)
+    {
+        exitCode = Fail(error.what() + Advice(error));
+    }
     catch (const std::exception& error)
     {
-        Print(STD_ERROR_HANDLE, "quarnisk-host: " + std::string(error.what()) + "\n");
-        exitCode = 1;
+        exitCode = Fail(error.what());
     }
     OleUninitialize();
     return exitCode;
